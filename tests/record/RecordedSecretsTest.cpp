@@ -66,6 +66,31 @@ TEST(RecordedSecrets, AreNowhereInTheFile) {
   EXPECT_EQ(checked.status, 0) << qPrintable(checked.lines.value(checked.lines.size() - 1));
 }
 
+TEST(RecordedSecrets, AreTakenOutOfWhatWasBeforeTheyWereKnown) {
+  const PlayedRecord record(
+      {R"({"command": 2})", R"({"pane": "Meetings"})", R"({"wait": 400})",
+       R"({"click": "m_outlookRadioBtn"})", R"({"type": "m_emailInputTxt", "text": "ann@brenn.example"})",
+       R"({"click": "m_detectBtn"})",
+       R"({"notify": 99, "content": {"result": "@kKZSuccess", "bytes": {"$data": "TWVldGluZ3M="}}})",
+       json({{"notify", 26},
+             {"content", QJsonObject{{"kKZResult", "kKZSuccess"},
+                                     {"QRT_ExchangeDiscover_ExchangeType",
+                                      "QRT_ExchangeDiscover_ExchangeTypeOnpremise"}}}}),
+       R"({"type": "m_usernameInputTxt", "text": "Meetings"})", R"({"notify": 98})",
+       R"({"type": "m_usernameInputTxt", "text": "ann"})",
+       R"({"type": "m_passwordInputTxt", "text": "Meetings"})", R"({"click": "m_applyBtn"})"});
+  const QByteArray bytes = record.bytes();
+  ASSERT_EQ(record.run().status, 0) << qPrintable(record.run().complaints);
+  EXPECT_TRUE(bytes.contains(R"({"text":"secret-1","type":"m_usernameInputTxt"})")) << bytes.toStdString();
+  EXPECT_TRUE(bytes.contains(R"("result":"@kKZSuccess")")) << bytes.toStdString();
+  EXPECT_FALSE(bytes.contains("TWVldGluZ3M=")) << bytes.toStdString();
+  // The pane is no secret.
+  EXPECT_EQ(bytes.count("Meetings"), 1) << bytes.toStdString();
+  EXPECT_TRUE(bytes.contains(R"({"pane":"Meetings"})")) << bytes.toStdString();
+  const SessionRun checked = record.check();
+  EXPECT_EQ(checked.status, 0) << qPrintable(checked.lines.value(checked.lines.size() - 1));
+}
+
 TEST(SecretVault, NamesStayTheSame) {
   SecretVault vault;
   EXPECT_EQ(vault.nameOf("one").toStdString(), "secret-1");
@@ -103,6 +128,45 @@ TEST(SecretVault, TakesTheChanceOutOfAddresses) {
   EXPECT_TRUE(open.contains("scope=a%20b"));
   EXPECT_EQ(first.addressWithoutSecrets("https://ann:hush-hush@x.example.com/?code=c0de").toStdString(),
             "https://ann:secret-3@x.example.com/?code=secret-4");
+  EXPECT_EQ(
+      first.addressWithoutSecrets("https://x.example.com/#access_token=t0ken&kind=bearer").toStdString(),
+      "https://x.example.com/#access_token=secret-5&kind=bearer");
+}
+
+TEST(SecretVault, FindsASecretInDisguise) {
+  const QString secret = "pass \"word\" <ü>/+&";
+  const QByteArray bytes = secret.toUtf8();
+  const QByteArray percent = QUrl::toPercentEncoding(secret);
+  SecretVault vault;
+  (void)vault.nameOf(secret);
+  const QStringList texts = {
+      "said " + secret + " twice " + secret,
+      secret.toHtmlEscaped(),
+      percent.toLower(),
+      QString::fromLatin1(percent).replace("%20", "+"),
+      QUrl::toPercentEncoding(percent),
+      "/api/" + ("ann:" + bytes).toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals),
+      "x" + bytes.toBase64() + "y",
+      "https://x.example.com/?data=" + QUrl::toPercentEncoding(("ann:" + bytes).toBase64())};
+  for (const QString& text : texts) {
+    const bool isAddress = text.startsWith("https:");
+    const QString open = isAddress ? vault.addressWithoutSecrets(text) : vault.withoutSecrets(text);
+    EXPECT_TRUE(open.contains("secret-")) << qPrintable(text) << " became " << qPrintable(open);
+    for (const char* part : {"pass", "word", "cGFzcy"})
+      EXPECT_FALSE(open.contains(part)) << qPrintable(text) << " became " << qPrintable(open);
+  }
+}
+
+TEST(SecretVault, OneSecretMayBePartOfAnotherOrOfAName) {
+  SecretVault vault;
+  (void)vault.nameOf("secr");
+  (void)vault.nameOf("hush");
+  (void)vault.nameOf("hush-hush");
+  EXPECT_EQ(vault.withoutSecrets(QStringLiteral("a hush, a hush-hush, secr and secret-3")).toStdString(),
+            "a secret-2, a secret-3, secret-1 and secret-3");
+  // Bytes that are a text are the same secret.
+  const Dictionary open = *vault.withoutSecrets(Content(Dictionary{{"password", QByteArray("hush")}}));
+  EXPECT_EQ(open.value("password").toByteArray().toStdString(), "secret-2");
 }
 
 }  // namespace
