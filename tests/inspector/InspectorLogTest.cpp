@@ -17,7 +17,7 @@ namespace {
 using Kind = InspectorEvent::Kind;
 
 void traceTo(InspectorLog& log, const QString& name, const QString& text = {}) {
-  log.record(InspectorEvent::of({.kind = Crossing::Kind::Trace, .name = name, .text = text}));
+  log.record(KZTraceRecord{KZTraceLevel::Info, {}, name, text});
 }
 
 void turn() {
@@ -26,21 +26,19 @@ void turn() {
 
 TEST(InspectorEvent, TelemetryIsAKindOfItsOwn) {
   const Dictionary values{{TelemetryKey_FeatureName, "Click"}, {TelemetryKey_Boolean, "yes"}};
-  const auto event = InspectorEvent::of({.kind = Crossing::Kind::CommandToHost,
-                                         .number = 23,
-                                         .content = Dictionary{{TelemetryKey_Values, values}}});
+  const auto event = InspectorEvent::of(
+      CommandToHost{static_cast<KZCommand>(23), Dictionary{{TelemetryKey_Values, values}}});
   EXPECT_EQ(event.kind, Kind::Telemetry);
   EXPECT_EQ(event.title().toStdString(), "Click");
   EXPECT_TRUE(event.content.contains("\"yes\""));
-  const auto empty = InspectorEvent::of({.kind = Crossing::Kind::CommandToHost, .number = 23});
+  const auto empty = InspectorEvent::of(CommandToHost{static_cast<KZCommand>(23)});
   EXPECT_EQ(empty.title().toStdString(), "KZCmdWriteTelemetry");
 }
 
 TEST(InspectorEvent, LongContentIsCutVisibly) {
   const QString odd = QString::fromUtf8("😀").repeated(100'000);
   for (const QString& text : {QString(1'000'000, u'x'), odd, QStringLiteral("x") + odd}) {
-    const auto event =
-        InspectorEvent::of({.kind = Crossing::Kind::Trace, .name = QString(5000, u'n'), .text = text});
+    const auto event = InspectorEvent::of(KZTraceRecord{KZTraceLevel::Info, {}, QString(5000, u'n'), text});
     EXPECT_LE(event.content.size() * 2, InspectorEvent::mostBytes);
     EXPECT_TRUE(event.content.endsWith(QStringLiteral("… (cut; %1 characters in all)").arg(text.size())));
     EXPECT_LT(event.name.size(), 500);
@@ -50,14 +48,13 @@ TEST(InspectorEvent, LongContentIsCutVisibly) {
 
 TEST(InspectorEvent, AddressesKeepTheirPlaceOnly) {
   const auto event =
-      InspectorEvent::of({.kind = Crossing::Kind::Address,
-                          .text = "https://ada:s3cret@example.com/in?state=s3cret#token=s3cret"});
+      InspectorEvent::of(AddressRequest{"https://ada:s3cret@example.com/in?state=s3cret#token=s3cret"});
   EXPECT_EQ(event.content.toStdString(), "https://example.com/in");
 }
 
 TEST(InspectorEvent, WhatIsNestedDeeplyIsShownAsItIs) {
   const QString deep = QString(900, u'[') + QStringLiteral("1,").repeated(10'000) + u'1' + QString(900, u']');
-  const auto event = InspectorEvent::of({.kind = Crossing::Kind::Trace, .text = deep});
+  const auto event = InspectorEvent::of(KZTraceRecord{KZTraceLevel::Info, {}, {}, deep});
   EXPECT_EQ(event.wholeContent(), deep);
 }
 
@@ -121,10 +118,9 @@ TEST(InspectorLog, TakesEventsFromManyThreadsInTheirOrder) {
 TEST(InspectorModel, ShowsWhatItsFilterAccepts) {
   InspectorLog log;
   InspectorModel model(&log);
-  log.record(InspectorEvent::of({.kind = Crossing::Kind::CommandToPlugin, .number = 2}));
-  log.record(InspectorEvent::ofStoreWrite("siteName", "old.example", "new.example"));
-  log.record(InspectorEvent::of(
-      {.kind = Crossing::Kind::Notification, .number = 8, .content = Dictionary{{"word", "Updates"}}}));
+  log.record(CommandToPlugin{static_cast<KZCommand>(2)});
+  log.record(StoreChange{"siteName", "old.example", "new.example"});
+  log.record(NotificationToPlugin{static_cast<KZNotify>(8), Dictionary{{"word", "Updates"}}});
   traceTo(log, "A::b", QString(40'000, u'x') + "in the middle");
   turn();
   struct Row {
@@ -153,8 +149,8 @@ TEST(InspectorModel, ALineIsOneLineOfFourColumns) {
   InspectorLog log;
   InspectorModel model(&log);
   traceTo(log, "A::b", QString::fromUtf8("one\ntwo\r\tthree\u2028four"));
-  log.record(InspectorEvent::of({.kind = Crossing::Kind::Warning, .name = "a\tb\nc", .text = "d"}));
-  log.record(InspectorEvent::ofKeychain("zoe", InspectorEvent::KeychainChange::Removed));
+  log.record(WarningShown{"a\tb\nc", "d"});
+  log.record(KeychainChange{"zoe", KeychainChange::Kind::Removed});
   turn();
   EXPECT_TRUE(model.lineAt(0).endsWith("\tTrace\tA::b\tone two  three four")) << qPrintable(model.lineAt(0));
   EXPECT_TRUE(model.lineAt(1).endsWith("\tWarning\ta b c\td")) << qPrintable(model.lineAt(1));
