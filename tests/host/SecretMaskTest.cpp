@@ -60,6 +60,22 @@ TEST(SecretMask, FindsSecretsWhereverTheyAreNested) {
   }
 }
 
+TEST(SecretMask, ReplacesTheSecretPartsOfAnAddress) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"https://x.example/a?client_id=7&state=s3cr3t&scope=a%20b",
+       "https://x.example/a?client_id=7&state=***&scope=a%20b"},
+      {"https://x.example/a?code=s3c?r3t&nonce=s3cr3t#id_token=s3cr3t",
+       "https://x.example/a?code=***&nonce=***#id_token=***"},
+      {"https://x.example/?next=/b?%61ccess_token=s3cr3t", "https://x.example/?next=/b?%61ccess_token=***"},
+      {"https://ann:s3cr3t@x.example/", "https://ann:***@x.example/"},
+      {"https://x.example/token=s3cr3t?code=s3cr3t", "***"},
+      {"see https://x.example/?code=s3cr3t", "***"},
+      {"https://x.example/?code=&statement=a", "https://x.example/?code=***&statement=a"},
+  };
+  for (const auto& [address, masked] : rows)
+    EXPECT_EQ(kzMaskSecrets({{"t", address}}).value("t").toString().toStdString(), masked);
+}
+
 TEST(SecretMask, LeavesTextsWithoutSecretsAsTheyAre) {
   const char* texts[] = {R"({ "b" : 1,  "a":null })", "the token expired", "{broken", "a=b&c=d", ""};
   for (const char* text : texts) EXPECT_EQ(kzMaskSecrets({{"t", text}}).value("t").toString(), text);

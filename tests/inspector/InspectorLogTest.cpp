@@ -5,16 +5,15 @@
 #include <QThread>
 #include <algorithm>
 #include <memory>
-#include <utility>
 #include <vector>
 
-#include "companion/inspector/InspectorModel.h"
+#include "companion/inspector/InspectorFilter.h"
 #include "host/KZCommonUI/KZTelemetryConstants.h"
 #include "host/KZFoundation/KZConstants.h"
 
 namespace {
 
-using Kind = InspectorEvent::Kind;
+using Group = InspectorEvent::Group;
 
 void traceTo(InspectorLog& log, const QString& name, const QString& text = {}) {
   log.record(KZTraceRecord{KZTraceLevel::Info, {}, name, text});
@@ -28,7 +27,7 @@ TEST(InspectorEvent, TelemetryIsAKindOfItsOwn) {
   const Dictionary values{{TelemetryKey_FeatureName, "Click"}, {TelemetryKey_Boolean, "yes"}};
   const auto event = InspectorEvent::of(
       CommandToHost{static_cast<KZCommand>(23), Dictionary{{TelemetryKey_Values, values}}});
-  EXPECT_EQ(event.kind, Kind::Telemetry);
+  EXPECT_EQ(event.group, Group::Telemetry);
   EXPECT_EQ(event.title().toStdString(), "Click");
   EXPECT_TRUE(event.content.contains("\"yes\""));
   const auto empty = InspectorEvent::of(CommandToHost{static_cast<KZCommand>(23)});
@@ -46,21 +45,22 @@ TEST(InspectorEvent, LongContentIsCutVisibly) {
   }
 }
 
-TEST(InspectorEvent, AddressesKeepTheirPlaceOnly) {
+TEST(InspectorEvent, AddressesAreWithoutSecrets) {
   const auto event =
       InspectorEvent::of(AddressRequest{"https://ada:s3cret@example.com/in?state=s3cret#token=s3cret"});
-  EXPECT_EQ(event.content.toStdString(), "https://example.com/in");
+  EXPECT_EQ(event.content.toStdString(), "https://ada:***@example.com/in?state=***#token=***");
 }
 
 TEST(InspectorEvent, WhatIsNestedDeeplyIsShownAsItIs) {
-  const QString deep = QString(900, u'[') + QStringLiteral("1,").repeated(10'000) + u'1' + QString(900, u']');
-  const auto event = InspectorEvent::of(KZTraceRecord{KZTraceLevel::Info, {}, {}, deep});
-  EXPECT_EQ(event.wholeContent(), deep);
+  QVariant deep = QVariantList(10'000, 1);
+  for (int depth = 0; depth < 40; ++depth) deep = QVariantList{deep};
+  const auto event =
+      InspectorEvent::of(CommandToHost{KZCommand::KZCmdPreferenceChanged, Dictionary{{"a", deep}}});
+  EXPECT_EQ(event.wholeContent(), event.content);
 }
 
 TEST(InspectorLog, IsBoundedByNumberAndByBytes) {
   InspectorLog log;
-  InspectorModel model(&log);
   for (const qsizetype length : {qsizetype{10}, qsizetype{20'000}}) {
     const QString text(length, u'x');
     for (int number = 0; number < 25'000; ++number) {
@@ -76,22 +76,19 @@ TEST(InspectorLog, IsBoundedByNumberAndByBytes) {
         qMax(double(log.events().size()) / InspectorLog::mostEvents, double(bytes) / InspectorLog::mostBytes),
         0.95);
     EXPECT_EQ(log.events().back()->name, "24999");
-    EXPECT_EQ(model.rowCount(), int(log.events().size()));
-    EXPECT_EQ(model.eventAt(0), log.events().front());
   }
 }
 
 TEST(InspectorLog, ABurstInOneTurnIsOneInsertAndBoundedToo) {
   InspectorLog log;
-  InspectorModel model(&log);
-  const QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+  const QSignalSpy inserts(&log, &QAbstractItemModel::rowsInserted);
   for (int number = 0; number < InspectorLog::mostEvents + 500; ++number) {
     traceTo(log, QString::number(number));
   }
   turn();
   EXPECT_EQ(inserts.size(), 1);
-  EXPECT_EQ(model.rowCount(), InspectorLog::mostEvents);
-  EXPECT_EQ(model.eventAt(0)->name, "500");
+  EXPECT_EQ(log.rowCount(), InspectorLog::mostEvents);
+  EXPECT_EQ(log.eventAt(0)->name, "500");
 }
 
 TEST(InspectorLog, TakesEventsFromManyThreadsInTheirOrder) {
@@ -108,77 +105,77 @@ TEST(InspectorLog, TakesEventsFromManyThreadsInTheirOrder) {
   turn();
   ASSERT_EQ(log.events().size(), 2000U);
   int next[4] = {};
-  quint64 serial = 0;
   for (const auto& event : log.events()) {
     EXPECT_EQ(event->content.toInt(), next[event->name.toInt()]++);
-    EXPECT_LT(std::exchange(serial, event->serial), event->serial);
   }
 }
 
-TEST(InspectorModel, ShowsWhatItsFilterAccepts) {
+TEST(InspectorFilter, ShowsWhatIsWanted) {
   InspectorLog log;
-  InspectorModel model(&log);
-  log.record(CommandToPlugin{static_cast<KZCommand>(2)});
+  log.record(CommandToPlugin{KZCommand::KZCmdShowPreference});
   log.record(StoreChange{"siteName", "old.example", "new.example"});
-  log.record(NotificationToPlugin{static_cast<KZNotify>(8), Dictionary{{"word", "Updates"}}});
+  log.record(NotificationToPlugin{KZNotify::KZNotifyCheckForUpdatesDone, Dictionary{{"word", "Updates"}}});
   traceTo(log, "A::b", QString(40'000, u'x') + "in the middle");
   turn();
   struct Row {
-    InspectorFilter filter;
+    QList<Group> hidden;
+    const char* text;
     QStringList titles;
   };
   const Row rows[] = {
-      {{{}, ""}, {"2 KZCmdShowPreference", "siteName", "8 KZNotifyCheckForUpdatesDone", "A::b"}},
-      {{{Kind::Trace, Kind::CommandToPlugin}, ""}, {"siteName", "8 KZNotifyCheckForUpdatesDone"}},
-      {{{}, "UPDATES"}, {"8 KZNotifyCheckForUpdatesDone"}},
-      {{{}, "\"word\""}, {"8 KZNotifyCheckForUpdatesDone"}},
-      {{{}, "2 kz"}, {"2 KZCmdShowPreference"}},
-      {{{}, "old.example"}, {"siteName"}},
-      {{{Kind::StoreWrite}, "old.example"}, {}},
-      {{{}, ".*"}, {}},
+      {{}, "", {"2 KZCmdShowPreference", "siteName", "8 KZNotifyCheckForUpdatesDone", "A::b"}},
+      {{Group::Traces, Group::Commands}, "", {"siteName", "8 KZNotifyCheckForUpdatesDone"}},
+      {{}, "UPDATES", {"8 KZNotifyCheckForUpdatesDone"}},
+      {{}, "\"word\"", {"8 KZNotifyCheckForUpdatesDone"}},
+      {{}, "2 kz", {"2 KZCmdShowPreference"}},
+      {{}, "old.example", {"siteName"}},
+      {{Group::Store}, "old.example", {}},
+      {{}, ".*", {}},
   };
   for (const Row& row : rows) {
-    model.setFilter(row.filter);
+    InspectorFilter filter(&log);
+    for (const Group group : row.hidden) filter.setShown(group, false);
+    filter.setText(row.text);
     QStringList titles;
-    for (const auto& event : model.events()) titles.append(event->title());
-    EXPECT_EQ(titles, row.titles) << qPrintable(row.filter.text);
+    for (int at = 0; at < filter.rowCount(); ++at) titles.append(filter.eventAt(at)->title());
+    EXPECT_EQ(titles, row.titles) << row.text;
   }
 }
 
-TEST(InspectorModel, ALineIsOneLineOfFourColumns) {
+TEST(InspectorLog, ALineIsOneLineOfFourColumns) {
   InspectorLog log;
-  InspectorModel model(&log);
   traceTo(log, "A::b", QString::fromUtf8("one\ntwo\r\tthree\u2028four"));
   log.record(WarningShown{"a\tb\nc", "d"});
   log.record(KeychainChange{"zoe", KeychainChange::Kind::Removed});
   turn();
-  EXPECT_TRUE(model.lineAt(0).endsWith("\tTrace\tA::b\tone two  three four")) << qPrintable(model.lineAt(0));
-  EXPECT_TRUE(model.lineAt(1).endsWith("\tWarning\ta b c\td")) << qPrintable(model.lineAt(1));
-  EXPECT_TRUE(model.lineAt(2).endsWith("\tKeychain\tzoe\tremoved")) << qPrintable(model.lineAt(2));
+  const char* ends[] = {"\tTrace\tA::b\tone two  three four", "\tWarning\ta b c\td",
+                        "\tKeychain\tzoe\tremoved"};
+  for (int row = 0; row < 3; ++row) {
+    const QString line = InspectorLog::lineOf(*log.eventAt(row));
+    EXPECT_TRUE(line.endsWith(ends[row])) << qPrintable(line);
+  }
 }
 
-TEST(InspectorModel, APauseKeepsItsRowsAndCountsWhatComes) {
+TEST(InspectorLog, APauseKeepsItsRowsAndCountsWhatComes) {
   InspectorLog log;
-  InspectorModel model(&log);
   traceTo(log, "read");
   turn();
-  model.setFlow(InspectorModel::Flow::Paused);
-  QSignalSpy missed(&model, &InspectorModel::missed);
+  log.setFlow(InspectorLog::Flow::Paused);
+  QSignalSpy waiting(&log, &InspectorLog::waiting);
   for (int number = 0; number < InspectorLog::mostEvents + 10; ++number) {
     traceTo(log, QString::number(number));
     if (number == 4) turn();
   }
   turn();
-  EXPECT_EQ(missed.takeFirst().at(0).value<qsizetype>(), 5);
-  ASSERT_EQ(model.rowCount(), 1);
-  EXPECT_EQ(model.eventAt(0)->name, "read");
-  model.setFilter({.hidden = {}, .text = "9"});
-  EXPECT_EQ(model.rowCount(), 0) << "a filter does not let in what the pause keeps out";
-  model.setFilter({});
-  model.setFlow(InspectorModel::Flow::Live);
-  EXPECT_EQ(model.rowCount(), int(log.events().size()));
+  EXPECT_EQ(waiting.takeFirst().at(0).value<qsizetype>(), 5);
+  EXPECT_EQ(waiting.takeFirst().at(0).value<qsizetype>(), InspectorLog::mostEvents);
+  ASSERT_EQ(log.rowCount(), 1);
+  EXPECT_EQ(log.eventAt(0)->name, "read");
+  log.setFlow(InspectorLog::Flow::Live);
+  EXPECT_EQ(log.rowCount(), InspectorLog::mostEvents);
+  EXPECT_EQ(log.eventAt(0)->name, "10");
   log.clear();
-  EXPECT_EQ(model.rowCount(), 0);
+  EXPECT_EQ(log.rowCount(), 0);
 }
 
 }  // namespace
