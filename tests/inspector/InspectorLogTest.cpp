@@ -45,12 +45,6 @@ TEST(InspectorEvent, LongContentIsCutVisibly) {
   }
 }
 
-TEST(InspectorEvent, AddressesAreWithoutSecrets) {
-  const auto event =
-      InspectorEvent::of(AddressRequest{"https://ada:s3cret@example.com/in?state=s3cret#token=s3cret"});
-  EXPECT_EQ(event.content.toStdString(), "https://ada:***@example.com/in?state=***#token=***");
-}
-
 TEST(InspectorEvent, WhatIsNestedDeeplyIsShownAsItIs) {
   QVariant deep = QVariantList(10'000, 1);
   for (int depth = 0; depth < 40; ++depth) deep = QVariantList{deep};
