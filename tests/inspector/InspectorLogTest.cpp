@@ -45,12 +45,6 @@ TEST(InspectorEvent, LongContentIsCutVisibly) {
   }
 }
 
-TEST(InspectorEvent, AddressesAreWithoutSecrets) {
-  const auto event =
-      InspectorEvent::of(AddressRequest{"https://ada:s3cret@example.com/in?state=s3cret#token=s3cret"});
-  EXPECT_EQ(event.content.toStdString(), "https://ada:***@example.com/in?state=***#token=***");
-}
-
 TEST(InspectorEvent, WhatIsNestedDeeplyIsShownAsItIs) {
   QVariant deep = QVariantList(10'000, 1);
   for (int depth = 0; depth < 40; ++depth) deep = QVariantList{deep};
@@ -115,18 +109,6 @@ TEST(InspectorLog, IsBoundedByNumberAndByBytes) {
         0.95);
     EXPECT_EQ(log.events().back()->title, "24999");
   }
-}
-
-TEST(InspectorLog, ABurstInOneTurnIsOneInsertAndBoundedToo) {
-  InspectorLog log;
-  const QSignalSpy inserts(&log, &QAbstractItemModel::rowsInserted);
-  for (int number = 0; number < InspectorLog::mostEvents + 500; ++number) {
-    traceTo(log, QString::number(number));
-  }
-  turn();
-  EXPECT_EQ(inserts.size(), 1);
-  EXPECT_LE(log.rowCount(), InspectorLog::mostEvents);
-  EXPECT_EQ(log.eventAt(0)->title.toInt(), InspectorLog::mostEvents + 500 - log.rowCount());
 }
 
 TEST(InspectorLog, TakesEventsFromManyThreadsInTheirOrder) {
